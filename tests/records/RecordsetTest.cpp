@@ -380,6 +380,52 @@ TEST_P(DailyRecordsTest, EditAndDeleteReachOnlyTheNamedChildsRow)
 
 INSTANTIATE_TEST_SUITE_P(Engines, DailyRecordsTest, EachRecordsEngine(), RecordsEngineName);
 
+TEST(DatabaseLocationTest, AddressesReadBackAsWrittenAndMistakesSayWhatIsWrong)
+{
+    struct Case
+    {
+        const char* url;
+        const char* parts;   // host|port|database|user|password, or a part of the refusal
+    };
+    const Case cases[] = {
+        {"postgresql://me@db.local/wrn", "db.local|5432|wrn|me|"},
+        {"postgres://me:s%40cret@10.0.0.2:5433/wrn", "10.0.0.2|5433|wrn|me|s@cret"},
+        {"postgresql://me@%2Ftmp%2Fpg%251:6000/w%20rn", "/tmp/pg%1|6000|w rn|me|"},
+        {"postgresql://me@:5432/wrn", "|5432|wrn|me|"},
+        {"mysql://me@h/wrn", "postgresql://user@host:port/database"},
+        {"postgresql://me@h:99999/wrn", "port must be a number"},
+        {"postgresql://me@h:5x/wrn", "port must be a number"},
+        {"postgresql://me@h/", "names no database"},
+        {"postgresql://h/wrn", "names no user"},
+    };
+    for (const Case& c : cases) {
+        const QString url = QString::fromLatin1(c.url);
+        try {
+            const DatabaseLocation location = DatabaseLocation::FromUrl(url);
+            EXPECT_EQ(QStringList({location.Host(), QString::number(location.Port()),
+                                   location.Database(), location.User(), location.Password()})
+                          .join(QLatin1Char('|')),
+                      QString::fromLatin1(c.parts)) << c.url;
+            EXPECT_EQ(DatabaseLocation::FromUrl(location.Url(true)), location) << c.url;
+            EXPECT_FALSE(location.Url().contains(QLatin1String("cret"))) << c.url;
+        } catch (const DatabaseError& error) {
+            EXPECT_TRUE(error.Message().contains(QLatin1String(c.parts)))
+                << c.url << ": " << error.Message().toStdString();
+        }
+    }
+    EXPECT_FALSE(DatabaseLocation::FromUrl(QStringLiteral("  ")).IsServer());
+
+    // Trying a server that is not there says so; this computer always answers.
+    EXPECT_TRUE(RecordsDatabase::TestConnection({}).startsWith(QLatin1String("SQLite 3.")));
+    try {
+        RecordsDatabase::TestConnection(DatabaseLocation::Server(
+            QStringLiteral("127.0.0.1"), 1, QStringLiteral("wrn"), QStringLiteral("me")));
+        ADD_FAILURE() << "a closed port answered";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.Message().contains(QLatin1String("cannot be reached")));
+    }
+}
+
 TEST(DbDateTest, CountsDaysFrom1899AndTextsGoBothWaysWhileNoDateShowsMinusOne)
 {
     EXPECT_EQ(DbDate::FromDate(QDate(1899, 12, 30)).Days(), 0);
