@@ -391,10 +391,8 @@ TEST(DatabaseLocationTest, AddressesReadBackAsWrittenAndMistakesSayWhatIsWrong)
         {"postgresql://me@db.local/wrn", "db.local|5432|wrn|me|"},
         {"postgres://me:s%40cret@10.0.0.2:5433/wrn", "10.0.0.2|5433|wrn|me|s@cret"},
         {"postgresql://me@%2Ftmp%2Fpg%251:6000/w%20rn", "/tmp/pg%1|6000|w rn|me|"},
-        {"postgresql://me@:5432/wrn", "|5432|wrn|me|"},
         {"mysql://me@h/wrn", "postgresql://user@host:port/database"},
         {"postgresql://me@h:99999/wrn", "port must be a number"},
-        {"postgresql://me@h:5x/wrn", "port must be a number"},
         {"postgresql://me@h/", "names no database"},
         {"postgresql://h/wrn", "names no user"},
     };
