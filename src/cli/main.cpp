@@ -6,6 +6,7 @@
 #include "cli/ReportCommand.h"
 #include "cli/SampleCommand.h"
 #include "cli/TuitionCommands.h"
+#include "records/RecordsDatabase.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -40,6 +41,10 @@ QString CliHelp()
     help += QStringLiteral(
         "\n"
         "Options:\n"
+        "  --database postgresql://USER[:PASSWORD]@HOST[:PORT]/DATABASE\n"
+        "                keep the records of this run on that server instead of the\n"
+        "                application folder's WRN.mdb (before the command; a socket\n"
+        "                folder as HOST is written %2Frun%2Fpostgresql)\n"
         "  --help        show this help and exit\n"
         "  --version     show the version and exit\n");
     return help;
@@ -70,6 +75,9 @@ const std::vector<CliCommand>& Commands()
          PhotoCommand},
         {"create-db", "create the records database WRN.mdb: create-db [--home DIR]",
          CreateDatabaseCommand},
+        {"move-records", "copy WRN.mdb into an empty database on a server: move-records "
+                         "--to postgresql://USER@HOST[:PORT]/DATABASE [--home DIR]",
+         MoveRecordsCommand},
         {"week-check", "make this week's tuition rows once: week-check [--today YYYY-MM-DD] "
                        "[--home DIR]", WeekCheckCommand},
         {"statement", "a child's tuition statement: statement --child NAME --year Y --month M "
@@ -109,6 +117,19 @@ int main(int argc, char** argv)
     if (arguments.isEmpty()) {
         std::fputs(qPrintable(CliHelp()), stderr);
         return 2;
+    }
+    if (arguments.first() == QLatin1String("--database")) {
+        if (arguments.size() < 3) {
+            std::fputs("tendrel-cli: --database needs an address and a command\n", stderr);
+            return 2;
+        }
+        arguments.removeFirst();
+        try {
+            RecordsDatabase::Shared().UseLocation(DatabaseLocation::FromUrl(arguments.takeFirst()));
+        } catch (const DatabaseError& error) {
+            std::fprintf(stderr, "tendrel-cli: %s\n", qPrintable(error.Message()));
+            return 2;
+        }
     }
     QString name = arguments.takeFirst();
     if (name == QLatin1String("--help") || name == QLatin1String("-h"))

@@ -17,6 +17,12 @@ std::optional<StartOptions> ParseStartOptions(const QStringList& arguments, QStr
                 *error = QStringLiteral("--home needs a folder");
                 return std::nullopt;
             }
+        } else if (argument == QLatin1String("--database")) {
+            if (i + 1 >= arguments.size()) {
+                *error = QStringLiteral("--database needs an address");
+                return std::nullopt;
+            }
+            options.database = arguments.at(++i);
         } else if (argument == QLatin1String("--no-splash")) {
             options.noSplash = true;
         } else if (argument == QLatin1String("--quit-after-start")) {
@@ -49,6 +55,9 @@ QString StartOptionsHelp()
         "  FOLDER              open FOLDER as the photo library once the window is up\n"
         "  --home DIR          keep the database, photos and exports in DIR\n"
         "                      (also TENDREL_HOME)\n"
+        "  --database postgresql://USER[:PASSWORD]@HOST[:PORT]/DATABASE\n"
+        "                      keep the child, tuition and staff records of this run on\n"
+        "                      that server instead of DIR's WRN.mdb\n"
         "  --no-splash         start without the splash picture\n"
         "  --quit-after-start  exit once the main window has been shown and painted\n"
         "  --help              show this help and exit\n"

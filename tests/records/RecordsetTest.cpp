@@ -41,7 +41,7 @@ QStringList Names(EnrollmentTable& set)
 
 } // namespace
 
-TEST_F(RecordsTest, SelectionsFollowTheirNameRules)
+TEST_P(EachEngineTest, SelectionsFollowTheirNameRules)
 {
     EnsureRecordsDatabase();
     EnrollmentTable children;
@@ -70,8 +70,8 @@ TEST_F(RecordsTest, SelectionsFollowTheirNameRules)
     payments.SelectChild(QStringLiteral("Ben"));
     EXPECT_EQ(payments.GetRecordCount(), 1);
 
-    Inspect(QStringLiteral("INSERT INTO EmployeeInfo (Name) VALUES ('Dora'), ('Eve')"));
-    Inspect(QStringLiteral("INSERT INTO EmployeeTimeTable (Name) VALUES ('Dora')"));
+    Inspect(QStringLiteral("INSERT INTO \"EmployeeInfo\" (\"Name\") VALUES ('Dora'), ('Eve')"));
+    Inspect(QStringLiteral("INSERT INTO \"EmployeeTimeTable\" (\"Name\") VALUES ('Dora')"));
     StaffTable staff;
     staff.SelectStaff(QStringLiteral("aLL"));
     EXPECT_EQ(staff.GetRecordCount(), 2);
@@ -82,7 +82,7 @@ TEST_F(RecordsTest, SelectionsFollowTheirNameRules)
     EXPECT_EQ(sheets.GetRecordCount(), 1);
 }
 
-TEST_F(RecordsTest, ATextWiderThanItsColumnIsRefusedAndNothingIsWritten)
+TEST_P(EachEngineTest, ATextWiderThanItsColumnIsRefusedAndNothingIsWritten)
 {
     EnsureRecordsDatabase();
     PaymentTable payments;
@@ -107,11 +107,11 @@ TEST_F(RecordsTest, ATextWiderThanItsColumnIsRefusedAndNothingIsWritten)
     children.m_Mother = QStringLiteral("Mia");
     children.m_Note = QString(256, QLatin1Char('x'));
     EXPECT_THROW(children.Update(), DatabaseError);
-    EXPECT_EQ(Inspect(QStringLiteral("SELECT Mother FROM ChildEnrollmentInformation"))[0].value(0)
+    EXPECT_EQ(Inspect(QStringLiteral("SELECT \"Mother\" FROM \"ChildEnrollmentInformation\""))[0].value(0)
                   .toString(), QString());
 }
 
-TEST_F(RecordsTest, EditAndDeleteReachOnlyTheCurrentRowAndNeedOne)
+TEST_P(EachEngineTest, EditAndDeleteReachOnlyTheCurrentRowAndNeedOne)
 {
     EnsureRecordsDatabase();
     EnrollmentTable set;
@@ -129,7 +129,7 @@ TEST_F(RecordsTest, EditAndDeleteReachOnlyTheCurrentRowAndNeedOne)
     set.MoveFirst();
     set.Delete();
 
-    const auto rows = Inspect(QStringLiteral("SELECT Mother FROM ChildEnrollmentInformation"));
+    const auto rows = Inspect(QStringLiteral("SELECT \"Mother\" FROM \"ChildEnrollmentInformation\""));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].value(0).toString(), QStringLiteral("changed"));
 
@@ -146,6 +146,46 @@ TEST_F(RecordsTest, EditAndDeleteReachOnlyTheCurrentRowAndNeedOne)
     set.Close();
     EXPECT_THROW(set.AddNew(), DatabaseError);
 }
+
+TEST_P(EachEngineTest, AnEditOfARowAnotherSeatChangedOrDeletedIsRefusedAndLosesNothing)
+{
+    EnsureRecordsDatabase();
+    EnrollmentTable first;
+    EnrollmentTable second;
+    AddChildRow(first, QStringLiteral("Amy"), QStringLiteral("Mia"));
+    for (EnrollmentTable* seat : {&first, &second}) {
+        seat->SelectChild(QStringLiteral("Amy"));
+        seat->Edit();
+    }
+    first.m_Mother = QStringLiteral("Ann");
+    first.Update();
+    second.m_Father = QStringLiteral("Tom");
+    try {
+        second.Update();
+        FAIL() << "an edit overwrote another seat's change";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.Message().contains(QLatin1String("changed on another computer")))
+            << error.Message().toStdString();
+    }
+    EXPECT_EQ(second.m_Mother, QStringLiteral("Ann"));   // the set shows the other change
+    EXPECT_TRUE(second.m_Father.isEmpty());
+    second.Edit();
+    second.m_Father = QStringLiteral("Tom");
+    second.Update();
+    const auto row = Inspect(QStringLiteral(
+        "SELECT \"Mother\", \"Father\" FROM \"ChildEnrollmentInformation\""));
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(row[0].value(0).toString() + row[0].value(1).toString(), QStringLiteral("AnnTom"));
+
+    Inspect(QStringLiteral("DELETE FROM \"ChildEnrollmentInformation\""));
+    first.Edit();
+    first.m_Note = QStringLiteral("late");
+    EXPECT_THROW(first.Update(), DatabaseError);
+    EXPECT_TRUE(first.IsEOF());
+    EXPECT_EQ(CountRows(RecordsSchema::kChildEnrollment), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EachEngineTest, EachRecordsEngine(), RecordsEngineName);
 
 TEST_F(RecordsTest, EngineErrorsAreReportedWithTheEngineTextAndNoFolderOpensNothing)
 {
@@ -209,7 +249,7 @@ TEST_F(RecordsTest, ReadingLeavesAFileItDidNotMakeAsItIs)
 {
     // Made by another program: no name index, the engine's default journal.
     for (const RecordsSchema::TableDef& table : RecordsSchema::Tables())
-        Inspect(RecordsSchema::CreateTableSql(table));
+        Inspect(FileTableSql(table.name));
     Inspect(QStringLiteral("INSERT INTO ChildEnrollmentInformation (ChildName) VALUES ('Amy')"));
     const QByteArray before = BytesOf(DatabaseFile());
     const auto layout = [this] {
@@ -233,7 +273,7 @@ TEST_F(RecordsTest, ReadingLeavesAFileItDidNotMakeAsItIs)
     EXPECT_TRUE(RecordsDatabase::Shared().IsWritable());
     EXPECT_EQ(layout(), QStringList({"delete", "0"}));
     EnsureRecordsDatabase();
-    EXPECT_EQ(layout(), QStringList({"wal", "5"}));
+    EXPECT_EQ(layout(), QStringList({"wal", "6"}));
     EXPECT_EQ(CountRows(RecordsSchema::kChildEnrollment), 2);
 }
 
@@ -274,7 +314,7 @@ DailyRecord Day(const QString& child, const QDate& date, const QString& who = {}
     return record;
 }
 
-class DailyRecordsTest : public RecordsTest
+class DailyRecordsTest : public EachEngineTest
 {
 protected:
     DailyRecordsTest()
@@ -310,7 +350,7 @@ TEST(ChildRecordsText, DailyPbgTextItsWayBackAndTheClassFoldersOwnSpelling)
     EXPECT_TRUE(ChildRecords::IsChildFolderName(QStringLiteral("aaa")));
 }
 
-TEST_F(DailyRecordsTest, OnlyTheCurrentUtcMonthIsListed)
+TEST_P(DailyRecordsTest, OnlyTheCurrentUtcMonthIsListed)
 {
     const QString amy = QStringLiteral("Amy");
     DailyRecords::AddRecord(m_set, Day(amy, QDate(2026, 11, 30)));   // last month
@@ -322,7 +362,7 @@ TEST_F(DailyRecordsTest, OnlyTheCurrentUtcMonthIsListed)
     EXPECT_EQ(CountRows(RecordsSchema::kChildDailyRecord), 5);
 }
 
-TEST_F(DailyRecordsTest, EditAndDeleteReachOnlyTheNamedChildsRow)
+TEST_P(DailyRecordsTest, EditAndDeleteReachOnlyTheNamedChildsRow)
 {
     const QDate today = Clock::TodayUtc();
     DailyRecords::AddRecord(m_set, Day(QStringLiteral("Amy"), today));
@@ -336,6 +376,52 @@ TEST_F(DailyRecordsTest, EditAndDeleteReachOnlyTheNamedChildsRow)
     const auto ben = DailyRecords::MonthRecords(m_set, QStringLiteral("Ben"), today);
     ASSERT_EQ(ben.size(), 1u);
     EXPECT_EQ(ben[0].pickup, QStringLiteral("Father"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DailyRecordsTest, EachRecordsEngine(), RecordsEngineName);
+
+TEST(DatabaseLocationTest, AddressesReadBackAsWrittenAndMistakesSayWhatIsWrong)
+{
+    struct Case
+    {
+        const char* url;
+        const char* parts;   // host|port|database|user|password, or a part of the refusal
+    };
+    const Case cases[] = {
+        {"postgresql://me@db.local/wrn", "db.local|5432|wrn|me|"},
+        {"postgres://me:s%40cret@10.0.0.2:5433/wrn", "10.0.0.2|5433|wrn|me|s@cret"},
+        {"postgresql://me@%2Ftmp%2Fpg%251:6000/w%20rn", "/tmp/pg%1|6000|w rn|me|"},
+        {"mysql://me@h/wrn", "postgresql://user@host:port/database"},
+        {"postgresql://me@h:99999/wrn", "port must be a number"},
+        {"postgresql://me@h/", "names no database"},
+        {"postgresql://h/wrn", "names no user"},
+    };
+    for (const Case& c : cases) {
+        const QString url = QString::fromLatin1(c.url);
+        try {
+            const DatabaseLocation location = DatabaseLocation::FromUrl(url);
+            EXPECT_EQ(QStringList({location.Host(), QString::number(location.Port()),
+                                   location.Database(), location.User(), location.Password()})
+                          .join(QLatin1Char('|')),
+                      QString::fromLatin1(c.parts)) << c.url;
+            EXPECT_EQ(DatabaseLocation::FromUrl(location.Url(true)), location) << c.url;
+            EXPECT_FALSE(location.Url().contains(QLatin1String("cret"))) << c.url;
+        } catch (const DatabaseError& error) {
+            EXPECT_TRUE(error.Message().contains(QLatin1String(c.parts)))
+                << c.url << ": " << error.Message().toStdString();
+        }
+    }
+    EXPECT_FALSE(DatabaseLocation::FromUrl(QStringLiteral("  ")).IsServer());
+
+    // Trying a server that is not there says so; this computer always answers.
+    EXPECT_TRUE(RecordsDatabase::TestConnection({}).startsWith(QLatin1String("SQLite 3.")));
+    try {
+        RecordsDatabase::TestConnection(DatabaseLocation::Server(
+            QStringLiteral("127.0.0.1"), 1, QStringLiteral("wrn"), QStringLiteral("me")));
+        ADD_FAILURE() << "a closed port answered";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.Message().contains(QLatin1String("cannot be reached")));
+    }
 }
 
 TEST(DbDateTest, CountsDaysFrom1899AndTextsGoBothWaysWhileNoDateShowsMinusOne)
