@@ -34,11 +34,15 @@ std::optional<StartOptions> ParseStartOptions(const QStringList& arguments, QStr
         } else if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
             *error = QStringLiteral("unknown option %1").arg(argument);
             return std::nullopt;
-        } else if (options.folder.isEmpty()) {
-            options.folder = argument;
         } else {
-            *error = QStringLiteral("only one folder can be opened");
-            return std::nullopt;
+            const bool isPage = argument.endsWith(QLatin1String(".wrn"), Qt::CaseInsensitive);
+            QString& named = isPage ? options.page : options.folder;
+            if (!named.isEmpty()) {
+                *error = isPage ? QStringLiteral("only one page can be opened")
+                                : QStringLiteral("only one folder can be opened");
+                return std::nullopt;
+            }
+            named = argument;
         }
     }
     return options;
@@ -47,12 +51,13 @@ std::optional<StartOptions> ParseStartOptions(const QStringList& arguments, QStr
 QString StartOptionsHelp()
 {
     return QStringLiteral(
-        "Usage: tendrel [options] [FOLDER]\n"
+        "Usage: tendrel [options] [FOLDER] [PAGE.wrn]\n"
         "\n"
         "Tendrel: photos, newsletters, enrollment, tuition and staff records for a\n"
         "child care center.\n"
         "\n"
         "  FOLDER              open FOLDER as the photo library once the window is up\n"
+        "  PAGE.wrn            open the page in the Edit Center\n"
         "  --home DIR          keep the database, photos and exports in DIR\n"
         "                      (also TENDREL_HOME)\n"
         "  --database postgresql://USER[:PASSWORD]@HOST[:PORT]/DATABASE\n"
